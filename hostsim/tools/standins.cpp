@@ -5,8 +5,14 @@
 namespace teralune::ostrelle::hostsim {
 
 std::span<const StandIn> standIns() {
-    static constexpr std::array<StandIn, 3> TABLE{{
+    static constexpr std::array<StandIn, 9> TABLE{{
+        {"chown", &runChown},
+        {"hdiutil", &runHdiutil},
+        {"networksetup", &runNetworksetup},
+        {"open", &runOpen},
         {"osascript", &runOsascript},
+        {"profiles", &runProfiles},
+        {"scutil", &runScutil},
         {"sudo", &runSudo},
         {"xattr", &runXattr},
     }};

@@ -18,7 +18,13 @@ struct StandIn {
 // Every stand-in that the one program answers for, chosen by the name it was started under.
 std::span<const StandIn> standIns();
 
+int runChown(const Arguments& args);
+int runHdiutil(const Arguments& args);
+int runNetworksetup(const Arguments& args);
+int runOpen(const Arguments& args);
 int runOsascript(const Arguments& args);
+int runProfiles(const Arguments& args);
+int runScutil(const Arguments& args);
 int runSudo(const Arguments& args);
 int runXattr(const Arguments& args);
 

@@ -31,12 +31,20 @@ bool startsGraphicalWithoutOptions(const std::vector<std::string>& args) {
     return args.size() <= 1 || joined.find("NSDocumentRevisionsDebugMode") != std::string::npos;
 }
 
+// "--name=" for an option that takes a value, such as "--id=".
+bool hasEmptyAdjacentValue(const std::string& arg, const po::options_description& options) {
+    if (arg.size() <= 3 || !arg.starts_with("--") || arg.find('=') != arg.size() - 1) return false;
+    const auto* option = options.find_nothrow(arg.substr(2, arg.size() - 3), true);
+    return option != nullptr && option->semantic()->max_tokens() > 0;
+}
+
 // The option library refuses "--id=" although it takes "--id ''"; both mean an empty value.
-std::vector<std::string> splitEmptyAdjacentValues(const std::vector<std::string>& args) {
+// An option without a value keeps the library's refusal of "--silent=".
+std::vector<std::string> splitEmptyAdjacentValues(const std::vector<std::string>& args,
+                                                  const po::options_description& options) {
     std::vector<std::string> split;
     for (const auto& arg : args) {
-        if (arg.size() > 3 && arg.starts_with("--") && arg.ends_with('=') &&
-            arg.find('=') == arg.size() - 1) {
+        if (hasEmptyAdjacentValue(arg, options)) {
             split.push_back(arg.substr(0, arg.size() - 1));
             split.emplace_back();
         } else {
@@ -91,7 +99,7 @@ ReadResult readCommandLine(const std::vector<std::string>& args, std::ostream& o
     const auto options = optionTable();
     po::variables_map values;
     try {
-        const auto split = splitEmptyAdjacentValues(args);
+        const auto split = splitEmptyAdjacentValues(args, options);
         std::vector<const char*> argv;
         for (const auto& arg : split) argv.push_back(arg.c_str());
         po::store(po::parse_command_line(static_cast<int>(argv.size()), argv.data(), options),

@@ -62,10 +62,11 @@ CommandResult Mac_utils::execCmd(const std::string& cmd, bool outputCmdToLog) {
     static const std::string TAG = "Mac_utils::execCmd";
     host::start();
     if (outputCmdToLog) Logger::log(TAG, cmd);
-    auto result = runThroughShell(cmd);
-    Logger::log(TAG, "Result code is " + std::to_string(result.exitCode) + ". Result message\n" +
-                         result.output);
-    return result;
+    auto run = runThroughShell(cmd);
+    if (!run.errorOutput.empty()) Logger::log(TAG, "Error output: " + run.errorOutput);
+    Logger::log(TAG, "Result code is " + std::to_string(run.result.exitCode) +
+                         ". Result message\n" + run.result.output);
+    return run.result;
 }
 
 CommandResult Mac_utils::execCmdWithRoot(const std::string& cmd, bool outputCmdToLog) {

@@ -47,8 +47,16 @@ TEST(ReadCommandLine, Rejections) {
 }
 
 TEST(ReadCommandLine, ParserErrorsPrintTheLibraryMessage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--id"}, {"--help", "--bogus"}, {"--silent=yes"}}) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--id"},
+        {"--help", "--bogus"},
+        {"--silent=yes"},
+        // An empty value after the equals sign is one only for an option that takes a value.
+        {"--silent=", "--restore"},
+        {"--sil=", "--id", "abc"},
+    };
+    for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const auto outcome = read(args);
         EXPECT_EQ(outcome.status, 1);

@@ -48,7 +48,4 @@ private:
 #define SKIP_WITHOUT_UNPRIVILEGED_USER(user) \
     if ((user).name().empty()) GTEST_SKIP() << "Unprivileged user unavailable: " << NEEDS_ROOT
 
-#define SKIP_UNLESS_ROOT() \
-    if (::geteuid() != 0) GTEST_SKIP() << "Runs as root only: CI runs the tests as root"
-
 }  // namespace teralune::ostrelle::testing

@@ -1,9 +1,31 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platformfixture.h"
 
 namespace teralune::ostrelle::testing {
 namespace {
 
 using ExecCmd = PlatformTest;
+
+// Sends this process's standard error to a file for its lifetime.
+class StandardErrorToFile {
+public:
+    explicit StandardErrorToFile(const std::filesystem::path& file) : saved_(::dup(STDERR_FILENO)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardErrorToFile() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    StandardErrorToFile(const StandardErrorToFile&) = delete;
+    StandardErrorToFile& operator=(const StandardErrorToFile&) = delete;
+
+private:
+    int saved_;
+};
 
 TEST_F(ExecCmd, ReturnsTheExitStatusAndEveryByteOfStandardOutput) {
     const struct {
@@ -35,6 +57,22 @@ TEST_F(ExecCmd, LogsTheLineOnlyWhenAskedAndTheResultAlways) {
     EXPECT_EQ(log_.text().find("1234"), std::string::npos);
     // A command that prints nothing ends the result line right after "Result message".
     EXPECT_TRUE(log_.contains("Mac_utils::execCmd Result code is 0. Result message"));
+}
+
+TEST_F(ExecCmd, LogsStandardErrorInsteadOfPassingItOn) {
+    const auto errFile = root_.path() / "stderr.txt";
+    CommandResult result;
+    {
+        const StandardErrorToFile redirect(errFile);
+        result = Mac_utils::execCmd("echo out; echo oops >&2; echo again >&2; exit 3", false);
+    }
+    EXPECT_EQ(readFile(errFile), "");
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.output, "out\n");
+    EXPECT_TRUE(log_.contains("Mac_utils::execCmd Error output: oops\nagain"));
+    // A command that writes nothing there adds no line for it.
+    Mac_utils::execCmd("true", false);
+    EXPECT_EQ(log_.text().find("Error output: \n"), std::string::npos);
 }
 
 TEST_F(ExecCmd, FindsTheStandInsFirstInPath) {

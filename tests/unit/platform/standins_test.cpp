@@ -1,37 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <fstream>
 
-#include "hostsim/machine/jsonmembers.h"
-#include "temporaryhostroot.h"
-#include "testpaths.h"
+#include "standinfixture.h"
 #include "testuser.h"
 
 namespace teralune::ostrelle::testing {
 namespace {
 
 using hostsim::RunOutcome;
-
-class StandIns : public ::testing::Test {
-protected:
-    static RunOutcome run(const char* tool, std::vector<std::string> args) {
-        args.insert(args.begin(), standIn(tool).string());
-        return hostsim::runCapturing(args);
-    }
-
-    static std::string me() { return std::string(::getpwuid(::geteuid())->pw_name) + "\n"; }
-
-    TemporaryHostRoot root_;
-};
-
-void expectOutcome(const RunOutcome& got, const RunOutcome& expected) {
-    EXPECT_EQ(got.status, expected.status);
-    EXPECT_EQ(got.out, expected.out);
-    EXPECT_EQ(got.err, expected.err);
-}
 
 TEST_F(StandIns, OsascriptRunsTheStatementAsTheRealToolDoes) {
     const auto canary = (root_.path() / "CANARY").string();
@@ -135,6 +113,44 @@ TEST_F(StandIns, XattrRemovesTheAttributeOrSaysWhyNot) {
         SCOPED_TRACE(c.args.back());
         expectOutcome(run("xattr", c.args), c.expected);
     }
+}
+
+TEST_F(StandIns, HdiutilInfoListsTheMountedImages) {
+    EXPECT_EQ(run("hdiutil", {"info"}).out,
+              "framework       : 671.100.2\ndriver          : 10.16v671.100.2\n");
+    setMachine("mountedImages",
+               R"([{"imagePath": "/Users/anna/Downloads/ostrelle-2.1.dmg",
+                    "mountPoint": "/Volumes/Ostrelle"}])");
+    const auto info = run("hdiutil", {"info"});
+    EXPECT_EQ(info.status, 0);
+    // Readers match "image-path" padded to 16 columns, and the device line's tabs.
+    EXPECT_NE(info.out.find("\n" + std::string(48, '=') +
+                            "\nimage-path      : /Users/anna/Downloads/ostrelle-2.1.dmg\n"),
+              std::string::npos);
+    EXPECT_NE(
+        info.out.find("\n/dev/disk2\tGUID_partition_scheme\t\n"
+                      "/dev/disk2s1\t48465300-0000-11AA-AA11-00306543ECAC\t/Volumes/Ostrelle\n"),
+        std::string::npos);
+    EXPECT_EQ(run("hdiutil", {"attach", "x.dmg"}).status, 1);
+}
+
+TEST_F(StandIns, ChownHandsOverOnlyToUsersOfThisSystem) {
+    const auto file = root_.path() / "restore.json";
+    std::ofstream(file) << "{}";
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    // The simulated console user has no account here: nothing changes, and nothing is said.
+    expectOutcome(run("chown", {"anna:", file.string()}), {0, "", ""});
+    // A known user goes to the system's chown, with its answers.
+    expectOutcome(run("chown", {me().substr(0, me().size() - 1) + ":", file.string()}),
+                  {0, "", ""});
+    const auto missing = (root_.path() / "missing").string();
+    const auto failed = run("chown", {"root", missing});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find(missing), std::string::npos);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
 }
 
 }  // namespace

@@ -42,13 +42,19 @@ inline std::optional<TestUser> unprivilegedUser() {
     return std::nullopt;
 }
 
-// Runs the program as the user, with this process's environment.
-inline hostsim::RunOutcome runAs(const TestUser& user, std::vector<std::string> argv) {
+// The command line that runs the program as the user, with the caller's environment.
+inline std::vector<std::string> commandAs(const TestUser& user,
+                                          const std::vector<std::string>& argv) {
     std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user.uid),
                                         "--regid=" + std::to_string(user.gid), "--init-groups",
                                         "--"};
     command.insert(command.end(), argv.begin(), argv.end());
-    return hostsim::runCapturing(command);
+    return command;
+}
+
+// Runs the program as the user, with this process's environment.
+inline hostsim::RunOutcome runAs(const TestUser& user, std::vector<std::string> argv) {
+    return hostsim::runCapturing(commandAs(user, argv));
 }
 
 // Hands a folder and everything in it to the user; false when any part stays behind.
@@ -59,5 +65,8 @@ inline bool handOver(const std::filesystem::path& folder, const TestUser& user) 
     }
     return handed;
 }
+
+#define SKIP_UNLESS_ROOT() \
+    if (::geteuid() != 0) GTEST_SKIP() << "Runs as root only: CI runs the tests as root"
 
 }  // namespace teralune::ostrelle::testing
