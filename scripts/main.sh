@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it and runs the main job on a fresh simulated Mac:
-# the local service starts, then a silent configure in managed mode and a silent restore run as
-# an administrator would run them, and each step prints what happened.
+# the local service starts, then silent configures and restores in managed and native mode run
+# as an administrator would run them, and each step prints what happened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +15,9 @@ OSTRELLE_HOST_ROOT=$(mktemp -d /tmp/ostrelle-main.XXXXXX)
 service_log=$OSTRELLE_HOST_ROOT/service.out
 
 step() { printf '\n==> %s\n' "$*"; }
-dns_servers() { build/bin/hostsim show | python3 -c \
-  'import json,sys; m=json.load(sys.stdin); print("; ".join(f"{s[\"name\"]}: {s[\"dns\"] or \"(from DHCP)\"}" for s in m["services"]))'; }
-daemon_state() { build/bin/hostsim show | python3 -c \
-  'import json,sys; d=json.load(sys.stdin)["daemon"]; print("running" if d["running"] else "stopped", d["resolverId"])'; }
+# What an administrator would ask the Mac: the Wi-Fi service's DNS servers and the daemon's state.
+dns_servers() { build/hostsim/bin/networksetup -getdnsservers Wi-Fi | paste -sd ' '; }
+daemon_state() { build/Ostrelle.app/Contents/Resources/ostrd-darwin service status || true; }
 
 step "A fresh simulated Mac in $OSTRELLE_HOST_ROOT"
 build/bin/hostsim init
@@ -47,5 +46,15 @@ step "Ostrelle --silent --restore"
 status=0; "$ostrelle" --silent --restore || status=$?
 echo "exit status $status; daemon: $(daemon_state); DNS servers: $(dns_servers)"
 
-step "The program's log"
+step "Ostrelle --silent --id abc123 --protocol native (the simulated user installs the profile)"
+status=0; "$ostrelle" --silent --id abc123 --protocol native || status=$?
+echo "exit status $status; installed profiles:"
+build/hostsim/bin/profiles show
+
+step "Ostrelle --silent --restore"
+status=0; "$ostrelle" --silent --restore || status=$?
+echo "exit status $status"
+build/hostsim/bin/profiles show
+
+step "The program's log of the last run"
 find "$OSTRELLE_HOST_ROOT" -name ostrelle.log -exec cat {} +
