@@ -50,7 +50,8 @@ int runHdiutil(const Arguments& args) {
     field("framework", "671.100.2");
     field("driver", "10.16v671.100.2");
     int disk = FIRST_IMAGE_DISK;
-    for (const auto& image : arrayMember(readMachine(), "mountedImages").GetArray()) {
+    const auto machine = readMachine();
+    for (const auto& image : arrayMember(machine, "mountedImages").GetArray()) {
         printImage(image, disk++);
     }
     return 0;

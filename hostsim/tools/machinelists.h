@@ -15,6 +15,9 @@ void updateMachine(const std::function<void(rapidjson::Document&)>& change);
 // missing or of another type.
 const rapidjson::Value& arrayMember(const rapidjson::Value& machine, const char* name);
 
+// A member of a machine that is about to be destroyed would dangle.
+const rapidjson::Value& arrayMember(rapidjson::Document&& machine, const char* name) = delete;
+
 // The same for changing it; a missing or mistyped member becomes an empty array first.
 rapidjson::Value& arrayMember(rapidjson::Document& machine, const char* name);
 

@@ -57,7 +57,8 @@ bool isEmptyWord(const std::string& text) {
 int listNetworkServiceOrder(const Arguments&) {
     std::cout << "An asterisk (*) denotes that a network service is disabled.\n";
     int place = 0;
-    for (const auto& service : arrayMember(readMachine(), "services").GetArray()) {
+    const auto machine = readMachine();
+    for (const auto& service : arrayMember(machine, "services").GetArray()) {
         ++place;
         const std::string mark = boolMember(service, "enabled", true) ? std::to_string(place) : "*";
         std::cout << "(" << mark << ") " << stringMember(service, "name") << "\n"

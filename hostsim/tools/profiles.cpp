@@ -37,7 +37,8 @@ void printProfile(const rapidjson::Value& profile, size_t place) {
 }
 
 int show() {
-    const auto& profiles = arrayMember(readMachine(), "profiles");
+    const auto machine = readMachine();
+    const auto& profiles = arrayMember(machine, "profiles");
     if (profiles.Empty()) {
         std::cout << "There are no configuration profiles installed in the system domain\n";
         return 0;
