@@ -6,7 +6,7 @@
 
 #include <rapidjson/error/en.h>
 
-#include "hostsim/machine/atomicfile.h"
+#include "core/atomicfile.h"
 #include "hostsim/machine/defaultmachine.h"
 #include "hostsim/machine/filelock.h"
 #include "hostsim/machine/jsonmembers.h"
@@ -80,7 +80,7 @@ rapidjson::Document Machine::readUnlocked() const {
 }
 
 void Machine::writeUnlocked(const rapidjson::Document& machine) const {
-    writeFileAtomically(file(), toJson(machine));
+    utils::writeFileAtomically(file(), toJson(machine));
 }
 
 void Machine::install(const rapidjson::Document& machine) const {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "hostsim/machine/atomicfile.h"
+#include "core/atomicfile.h"
 
 namespace teralune::ostrelle::host {
 
@@ -56,7 +56,7 @@ bool PlistDictionary::writeFile(const std::filesystem::path& path) const {
     const std::unique_ptr<char, decltype(&plist_to_xml_free)> owned(xml, &plist_to_xml_free);
     if (!owned) return false;
     try {
-        hostsim::writeFileAtomically(path, std::string_view(owned.get(), length));
+        utils::writeFileAtomically(path, std::string_view(owned.get(), length));
         return true;
     } catch (const std::system_error&) {
         return false;

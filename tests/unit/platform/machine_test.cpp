@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "hostsim/machine/atomicfile.h"
+#include "core/atomicfile.h"
 #include "hostsim/machine/jsonmembers.h"
 #include "temporaryhostroot.h"
 
@@ -69,16 +69,16 @@ TEST(Machine, ABrokenFileIsAnErrorNamingIt) {
 TEST(AtomicFile, ReplacesTheContentKeepsTheModeAndLeavesNothingBehind) {
     TemporaryHostRoot root;
     const auto file = root.path() / "state";
-    writeFileAtomically(file, "first");
+    utils::writeFileAtomically(file, "first");
     std::filesystem::permissions(file, std::filesystem::perms(0600));
-    writeFileAtomically(file, std::string("second\0", 7));
+    utils::writeFileAtomically(file, std::string("second\0", 7));
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("second\0", 7));
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
     for (const auto& entry : std::filesystem::directory_iterator(root.path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("state.")) << entry.path();
     }
-    EXPECT_THROW(writeFileAtomically(root.path() / "missing/state", "x"), std::system_error);
+    EXPECT_THROW(utils::writeFileAtomically(root.path() / "missing/state", "x"), std::system_error);
 }
 
 }  // namespace

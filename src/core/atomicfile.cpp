@@ -1,4 +1,4 @@
-#include "hostsim/machine/atomicfile.h"
+#include "core/atomicfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace teralune::ostrelle::hostsim {
+namespace teralune::ostrelle::utils {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path) {
@@ -75,4 +75,4 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     file.renameTo(path);
 }
 
-}  // namespace teralune::ostrelle::hostsim
+}  // namespace teralune::ostrelle::utils
